@@ -33,6 +33,27 @@ protected:
     HostPath log = here / "state" / "lumora.log";
 };
 
+// Programs of the test's own that stand in front of the machine's.
+class Programs {
+public:
+    explicit Programs(HostPath folder)
+        : m_folder(std::move(folder)) {
+        qputenv("PATH", QByteArray::fromStdString(m_folder.string()) + ':' + m_path);
+    }
+    ~Programs() { qputenv("PATH", m_path); }
+    Programs(const Programs&) = delete;
+    Programs& operator=(const Programs&) = delete;
+
+    void add(const char* name, const QByteArray& script) const {
+        ASSERT_TRUE(writeWholeFile(m_folder / name, "#!/bin/sh\n" + script + '\n'));
+        fs::permissions(m_folder / name, fs::perms::owner_all);
+    }
+
+private:
+    HostPath m_folder;
+    QByteArray m_path = qgetenv("PATH");
+};
+
 TEST(StationLogTest, AWarningTellsNoPathAddressOrNumber) {
     const struct {
         QString text;
@@ -88,23 +109,34 @@ TEST_F(StationTest, StepsAreKeptWhileALogIsKept) {
 }
 
 TEST_F(StationTest, TheBundleHoldsNoSecret) {
-    const QByteArray lab = "[Server]\nHost = ftp.example\nPassword = morvex482\n; Password = old7731\n"
-                           "[Mail]\nPassword =\nPasword = wrong55\n"
-                           "[Kiosk]\nCode = 600000:00112233445566778899aabbccddeeff:"
-                           "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\n";
+    const QByteArray lab =
+        "[Server]\nHost = ftp.example\nPassword = morvex482\n; Password = old7731\n"
+        "[Mail]\nPassword =\nPasword = wrong55\n"
+        "[Addresses]\nReport = https://lab:tulip9@report.example/padd.asp\nSite = http://www.example/\n"
+        "[Kiosk]\nCode = 600000:00112233445566778899aabbccddeeff:"
+        "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\n";
     const QByteArray text = SupportBundle::labText(lab);
     for (const char* told : {"Server.Host = ftp.example", "Server.Password = (set)", "Mail.Password = (empty)",
-                             "Kiosk.Code = (set)", "lab.ini:7"})
+                             "Kiosk.Code = (set)", "Addresses.Report = https://(set)@report.example/padd.asp",
+                             "Addresses.Site = http://www.example/", "lab.ini:7"})
         EXPECT_TRUE(text.contains(told)) << text.toStdString();
-    for (const char* secret : {"morvex482", "old7731", "wrong55", "00112233"})
+    for (const char* secret : {"morvex482", "old7731", "wrong55", "00112233", "tulip9"})
         EXPECT_FALSE(text.contains(secret)) << text.toStdString();
 
     ASSERT_TRUE(writeWholeFile(here / "lab.ini", lab));
     fs::create_directories(here / "data/2000lumora/!!000/2026_11_21_KUP_1234^105");
+    const Programs programs(here);
     const SupportBundle bundle(here / "lab.ini", here / "data", log);
-    ASSERT_TRUE(bundle.write(here / "help.zip"));
+    programs.add("journalctl", "exit 1");
+    EXPECT_EQ(*bundle.write(here / "none.zip"), SupportBundle::Log::Missing);
+    programs.add("journalctl", "echo 2026-11-24T10:00:00+0000 cage[7]: lumora: page FtpFrm");
+    EXPECT_EQ(*bundle.write(here / "help.zip"), SupportBundle::Log::Held);
+    EXPECT_EQ(
+        SupportBundle::journalText("-- Boot 12 --\n2026-11-24T10:00:00+0000 cage[7]: lumora: /media/Dana.jpg: gone\n"),
+        "2026-11-24T10:00:00+0000 cage[7]: lumora: (path): gone\n");
     const QByteArray zip = contentOf(here / "help.zip");
-    EXPECT_TRUE(zip.startsWith("PK") && zip.contains("orders.txt") && zip.contains("versions.txt"));
+    EXPECT_TRUE(zip.startsWith("PK") && zip.contains("orders.txt") && zip.contains("journal.txt") &&
+                zip.contains("versions.txt"));
     EXPECT_FALSE(bundle.write(here / "help.zip")) << "a file that was there is gone";
 }
 
@@ -194,13 +226,23 @@ TEST_F(StationCheckTest, WhatLosesOrdersIsAFault) {
          "look slips: there is no print queue slip,"},
         {"nothing encrypted", [](FakeLab&, QByteArray&) {},
          "look encryption: in plain text go user, password and orders"},
+        {"the mail neither",
+         [](FakeLab&, QByteArray& file) {
+             file.replace("Folder2", "Tls = explicit\nFolder2");
+             file += "[Switches]\nLocalStation = yes\n[Mail]\nServer = 127.0.0.1\nTls = none\nFrom = a@lab.example\nTo "
+                     "= b@lab.example\n";
+         },
+         "look encryption: in plain text go mail with"},
+        {"no probe by HTTP",
+         [](FakeLab&, QByteArray& file) {
+             file.replace("[Server]", "Sender = http\n[Addresses]\nHttpHost = http://127.0.0.1:9\nHttpTikiya = a\n"
+                                      "HttpScriptPath = /\n[Server]");
+         },
+         "look server: orders go by HTTP"},
     };
     const QByteArray good = lab;
-    const HostPath lpstat = here / "lpstat";
-    ASSERT_TRUE(writeWholeFile(lpstat, "#!/bin/sh\ntest \"$*\" = -e && echo slips\n"));
-    fs::permissions(lpstat, fs::perms::owner_all);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QByteArray::fromStdString(here.string()) + ':' + path);
+    const Programs programs(here);
+    programs.add("lpstat", "test \"$*\" = -e && echo slips");
     for (const auto& one : cases) {
         SCOPED_TRACE(one.name);
         FakeLab server;
@@ -211,9 +253,9 @@ TEST_F(StationCheckTest, WhatLosesOrdersIsAFault) {
         EXPECT_FALSE(
             told.filter(QRegularExpression(u'^' + QRegularExpression::escape(QString::fromLatin1(one.told)))).isEmpty())
             << told.join(u'\n').toStdString();
-        EXPECT_EQ(isGood, !QByteArray(one.told).startsWith("FAULT"));
+        EXPECT_EQ(isGood, told.filter(QRegularExpression(u"^FAULT"_s)).isEmpty());
+        EXPECT_TRUE(!isGood || !QByteArray(one.told).startsWith("FAULT"));
     }
-    qputenv("PATH", path);
 }
 
 } // namespace
